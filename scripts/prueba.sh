@@ -18,5 +18,14 @@ bash "$raiz/scripts/carga-postgres.sh" "$demo/postgres.sql"
 export ZR_PG_CONEXION="$pg" ZR_SQLITE_DEMO="$sqlite" ZR_REQUIERE_PG=1
 # The owner role, for the test that loads the demo script into a scratch schema of its own.
 export ZR_PG_ADMIN="postgresql://zr_dueno:zr_dueno@127.0.0.1:$(pg_lsclusters -h | awk '$4=="online" {print $3; exit}')/zrconsgt"
-cd "$build"
-ctest --output-on-failure -j2 --timeout 300
+(cd "$build" && ctest --output-on-failure -j2 --timeout 300)
+
+# The same suites of every layer below the Qt views, under the address and undefined-behaviour
+# sanitizers (the views, the command line and the benchmark need no second build).
+if [ "${ZR_SIN_SANITIZADORES:-0}" != 1 ]; then
+  cmake -S "$raiz" -B "$build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZR_SANITIZE=ON \
+    "-DZR_OMITE=render;ui;app;bench;tests/demo" >/dev/null
+  ninja -C "$build-san"
+  (cd "$build-san" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure -j2 --timeout 600)
+fi
