@@ -16,8 +16,6 @@ sqlite=$("$build/app/zrconsgt" demo "$demo" --postgres "$demo/postgres.sql")
 bash "$raiz/scripts/carga-postgres.sh" "$demo/postgres.sql"
 
 export ZR_PG_CONEXION="$pg" ZR_SQLITE_DEMO="$sqlite" ZR_REQUIERE_PG=1
-# The owner role, for the test that loads the demo script into a scratch schema of its own.
-export ZR_PG_ADMIN="postgresql://zr_dueno:zr_dueno@127.0.0.1:$(pg_lsclusters -h | awk '$4=="online" {print $3; exit}')/zrconsgt"
 (cd "$build" && ctest --output-on-failure -j2 --timeout 300)
 
 # The same suites of every layer below the Qt views, under the address and undefined-behaviour
